@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace runtime {
+
+std::wstring ProgramFolder();
+std::wstring CurrentFolder();
+
+}  // namespace runtime
