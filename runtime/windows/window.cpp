@@ -45,8 +45,9 @@ Window::Window(Form& form) : form_(form), frame_({form.Bounds().Width(), form.Bo
 
 void Window::Show() {
   frame_.Fill(GetSysColorBrush(COLOR_BTNFACE));
-  if (const Picture* background = form_.GetPicture())
+  if (const Picture* background = form_.GetPicture()) {
     frame_.Draw(*background, background->Bounds());
+  }
   for (const Image& image : form_.Images()) {
     if (const Picture* picture = image.GetPicture()) frame_.Draw(*picture, image.Bounds());
   }
