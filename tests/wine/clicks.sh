@@ -37,7 +37,7 @@ test_engine_is_taken_from_the_launchers_folder_then_from_the_current_one() {
 test_missing_engine_is_reported_though_the_path_has_one() {
   mkdir elsewhere
   mv Malvoro.exe elsewhere
-  WINEPATH="Z:${game//\//\\}\\elsewhere" expect_engine_report 'Archivo no encontrado'
+  WINEPATH=$(windows_path "$game/elsewhere") expect_engine_report 'Archivo no encontrado'
 }
 
 test_broken_engine_is_reported() {

@@ -27,11 +27,11 @@ run_tests() {
 expect_equal() { [[ $1 == "$2" ]] || fail "expected \"$2\", got \"$1\""; }
 expect_within() { [[ $1 == *"$2"* ]] || fail "expected \"$2\" within \"$1\""; }
 
-# configure TEXT: puts it, with its backslash escapes, first in config.ini, where it wins.
-configure() {
-  { printf '%b\n' "$1" && cat config.ini; } >"$scratch/config.ini"
-  mv "$scratch/config.ini" config.ini
-}
+# configure TEXT...: config.ini becomes these lines, with their backslash escapes, and then the
+# skin's own, over which they win.
+configure() { { printf '%b\n' "$@" && cat "$skin/config.ini"; } >config.ini; }
+
+windows_path() { echo "Z:${1//\//\\}"; }
 
 checksums() { find "$game" -type f ! -name 'engine.*' -exec cksum {} + | sort; }
 
@@ -95,7 +95,7 @@ expect_engine() {
   wait_until no_engine_runs
   expect_equal "$(<engine.log)" "command line: Malvoro.exe -name Tobrik -map inicio
 window style: 0
-executable: Z:${1//\//\\}"
+executable: $(windows_path "$1")"
 }
 
 expect_no_engine() {

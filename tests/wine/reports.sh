@@ -11,7 +11,6 @@ expect_load_report() {
 
 # expect_refusal KEY VALUE REASON
 expect_refusal() {
-  cp "$skin/config.ini" .
   configure "$1=$2;"
   start
   expect_load_report "\"${2/\\0/<NUL>}\" ($1, en config.ini)" "$3"

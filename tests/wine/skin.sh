@@ -62,8 +62,8 @@ test_empty_paths_load_nothing_and_the_images_still_take_clicks() {
 
 test_enormous_far_and_empty_images_are_drawn() {
   # The middle of the picture falls inside the window.
-  configure 'jugar_left=-17330; jugar_top=-16100; jugar_width=32000; jugar_height=32000;'
-  configure 'salir_left=1e30;'
+  configure 'jugar_left=-17330; jugar_top=-16100; jugar_width=32000; jugar_height=32000;' \
+    'salir_left=1e30;'
   open_window
   expect_pixels 0 0 $red 639 0 $green 0 479 $blue 639 479 $white
   expect_memory_within_mb 100
@@ -79,7 +79,6 @@ test_config_is_read_whole_as_utf8_or_ansi() {
   mkdir arte
   mv salir.bmp arte/canción.bmp
   for text in '\xEF\xBB\xBFsalir_imagen=arte/canción.bmp;' '\0\x1A salir_imagen=arte\\canci\xF3n.bmp;'; do
-    cp "$skin/config.ini" .
     configure "$text"
     open_window
     expect_pixels "${salir[@]}" $magenta
