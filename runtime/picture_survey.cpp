@@ -115,15 +115,23 @@ Layout SurveyJpeg(std::string_view file) {
 // Frames and extensions, each ending in a chain of short blocks, up to the closing byte.
 Layout SurveyGif(std::string_view file) {
   const auto palette_length = [](Field flags) { return flags & 0x80 ? 6 << (flags & 7) : 0; };
+  const Field global_palette = palette_length(Byte(file, 10));
   std::optional<Layout> first;
-  for (Field at = 13 + palette_length(Byte(file, 10)); Byte(file, at) != ';'; ++at) {
+  for (Field at = 13 + global_palette; Byte(file, at) != ';'; ++at) {
     if (Byte(file, at) == ',') {
       const Field left = Little16(file, at + 1);
       const Field top = Little16(file, at + 3);
-      const Size size = SaneSize(std::max(Little16(file, 6), left + Little16(file, at + 5)),
-                                 std::max(Little16(file, 8), top + Little16(file, at + 7)));
-      if (!first) first = {.size = size, .offset = {static_cast<int>(left), static_cast<int>(top)}};
-      at += 11 + palette_length(Byte(file, at + 9));
+      const Field width = Little16(file, at + 5);
+      const Field height = Little16(file, at + 7);
+      const Field local_palette = palette_length(Byte(file, at + 9));
+      const Size size = SaneSize(std::max(Little16(file, 6), left + width),
+                                 std::max(Little16(file, 8), top + height));
+      if (!first) {
+        // Only this frame is shown. It needs an area, and colours: a decoder may crash on none.
+        if (width == 0 || height == 0 || global_palette + local_palette == 0) RaiseDamaged();
+        first = {.size = size, .offset = {static_cast<int>(left), static_cast<int>(top)}};
+      }
+      at += 11 + local_palette;
     } else {
       at += 2;
     }

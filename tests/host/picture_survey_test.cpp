@@ -15,7 +15,7 @@ using testing::HasSubstr;
 // Drawn by make_skin, each 32 by 32.
 constexpr const char* kPictures[] = {"quarters.bmp",    "packed.bmp",   "quarters.jpg",
                                      "progressive.jpg", "quarters.gif", "inset.gif",
-                                     "quarters.png",    "quarters.ico"};
+                                     "outgrown.gif",    "quarters.png", "quarters.ico"};
 
 std::string Content(const char* name) {
   std::ifstream file(name, std::ios::binary);
@@ -52,15 +52,27 @@ TEST(PictureSurvey, RefusesAnAbsurdSize) {
   }
 }
 
-// The sanitizers are the judge here.
+TEST(PictureSurvey, RefusesAGifWhoseFirstFrameCannotBeDrawn) {
+  for (const char* name : {"no_table.gif", "no_rows.gif", "no_columns.gif"}) {
+    EXPECT_EQ(Refusal(Content(name)), runtime::kDamagedFile) << name;
+  }
+  EXPECT_EQ(Refusal(Content("bad_tail.gif")), L"");
+}
+
+// The sanitizers judge the reads. A file that is accepted must have its offset inside its size.
 TEST(PictureSurvey, StaysInsideADamagedFile) {
   for (const char* name : kPictures) {
+    SCOPED_TRACE(name);
     std::string file = Content(name);
     for (char& byte : file) {
       const char original = byte;
       for (const char damage : {'\x00', '\x80', '\xFF'}) {
         byte = damage;
-        Refusal(file);
+        ErrorOf([&] {
+          const runtime::Layout layout = runtime::SurveyPicture(file);
+          const runtime::Rect picture{0, 0, layout.size.width, layout.size.height};
+          EXPECT_TRUE(picture.Contains(layout.offset)) << "byte " << &byte - file.data();
+        });
       }
       byte = original;
     }

@@ -52,6 +52,8 @@ test_damaged_files_are_named() {
   expect_refusal salir_imagen quarters.jpg 'incompleto o dañado'
   overwrite quarters.gif 6 '\xFF\xFF\xFF\xFF'
   expect_refusal salir_imagen quarters.gif 'Dice medir 65535 por 65535'
+  expect_refusal jugar_imagen no_table.gif 'incompleto o dañado'
+  expect_refusal imagen_fondo no_columns.gif 'incompleto o dañado'
 
   # These two are whole, so that it is the system that refuses them.
   overwrite quarters.png 24 '\x07' # Bits per sample.

@@ -26,6 +26,7 @@ quarters.png $red        $magenta
 quarters.gif $red        $magenta
 quarters.ico $red        $magenta
 inset.gif    $background $magenta
+bad_tail.gif $green      $green
 END
 }
 
